@@ -1,0 +1,100 @@
+#include "platform/sdl/sdl_machine.h"
+
+#include "platform/sdl/muted_stderr.h"
+
+#include <string_view>
+
+namespace kalombra {
+namespace {
+
+using sdl_string = sdl_handle<char, SDL_free>;
+
+int start_video() {
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1"); // the tap that wakes the window counts too
+    return SDL_Init(SDL_INIT_VIDEO);
+}
+
+// With no display at all, SDL falls back on a driver that draws where nobody can see it.
+void require_a_real_display() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    const bool was_asked_for = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    if (!was_asked_for && (driver == "offscreen" || driver == "dummy" || driver == "evdev")) {
+        throw std::runtime_error{"cannot open a display"};
+    }
+}
+
+SDL_DisplayMode desktop_of(int display) {
+    SDL_DisplayMode mode{};
+    require(SDL_GetDesktopDisplayMode(display, &mode) == 0, "measure the display");
+    return mode;
+}
+
+SDL_Window* open_window() {
+    require_a_real_display();
+    const SDL_DisplayMode desktop = desktop_of(0);
+    return required(SDL_CreateWindow("Kalombra Vex Dunippo", SDL_WINDOWPOS_UNDEFINED,
+                                     SDL_WINDOWPOS_UNDEFINED, desktop.w, desktop.h,
+                                     SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_ALLOW_HIGHDPI),
+                    "open a window");
+}
+
+// Asking for nothing gets an accelerated renderer if there is one and SDL's own if not, and no
+// vertical sync: the frame clock sets the pace.
+SDL_Renderer* open_renderer(SDL_Window* window) {
+    constexpr int first_that_works = -1;
+    return required(SDL_CreateRenderer(window, first_that_works, 0), "draw in the window");
+}
+
+std::filesystem::path find_user_folder() {
+    return sdl_string{required(SDL_GetPrefPath("", "kalombra"), "make a folder for the save file")}
+        .get();
+}
+
+// The build puts them beside the program; an installation has them under share/.
+std::filesystem::path find_assets() {
+    const std::filesystem::path program_folder =
+        sdl_string{required(SDL_GetBasePath(), "find the program's folder")}.get();
+    const std::filesystem::path beside = program_folder / "assets";
+    const std::filesystem::path installed = program_folder / ASSETS_FROM_PROGRAM;
+    return !exists(beside) && exists(installed) ? installed : beside;
+}
+
+} // namespace
+
+std::unique_ptr<sdl_machine> sdl_machine::open() {
+    const muted_stderr while_drivers_are_tried;
+    return std::unique_ptr<sdl_machine>{new sdl_machine};
+}
+
+sdl_machine::sdl_machine()
+    : video{start_video(), "open a display"},
+      user_folder{find_user_folder()}, window{open_window()}, renderer{open_renderer(window.get())},
+      drawing{*renderer, find_assets()}, sounds{find_assets()} {
+    SDL_StopTextInput(); // or an input method could swallow the back key
+}
+
+extent sdl_machine::display_size() const {
+    const SDL_DisplayMode desktop =
+        desktop_of(std::max(SDL_GetWindowDisplayIndex(window.get()), 0));
+    const auto [units, pixels] = measures();
+    const double density = pixels.height / units.height;
+    return {desktop.w * density, desktop.h * density};
+}
+
+std::optional<frame_input> sdl_machine::next_input() {
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+        if (event.type == SDL_QUIT) return std::nullopt;
+        queue_event(event, measures(), input);
+    }
+    return input.next_frame();
+}
+
+window_measures sdl_machine::measures() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window.get(), &width, &height);
+    return {.units = {std::max<double>(width, 1), std::max<double>(height, 1)},
+            .pixels = window_size()};
+}
+
+} // namespace kalombra
