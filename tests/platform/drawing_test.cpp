@@ -1,0 +1,107 @@
+#include "platform/sdl/sdl_canvas.h"
+#include "play/draw_diamond.h"
+#include "support/test_game.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace kalombra {
+namespace {
+
+constexpr colour black = rgb(0x000000);
+constexpr colour white = rgb(0xFFFFFF);
+
+/// The real canvas on SDL's own renderer, which draws into memory.
+class drawing : public testing::Test {
+protected:
+    static constexpr int width = 1024;
+    static constexpr int height = 768;
+
+    drawing() { target.clear({width, height}, black); }
+
+    int brightness(int x, int y) {
+        SDL_RenderFlush(renderer.get());
+        return static_cast<const Uint8*>(surface->pixels)[y * surface->pitch + 4 * x];
+    }
+
+    box inked_area() {
+        box ink{width, height, 0, 0};
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (brightness(x, y) < 128) continue;
+                ink = {std::min<double>(ink.x1, x), std::min<double>(ink.y1, y),
+                       std::max<double>(ink.x2, x + 1), std::max<double>(ink.y2, y + 1)};
+            }
+        }
+        return ink;
+    }
+
+    surface_handle surface{
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)};
+    renderer_handle renderer{SDL_CreateSoftwareRenderer(surface.get())};
+    sdl_canvas target{*renderer, ASSET_FOLDER};
+};
+
+TEST_F(drawing, a_falling_wall_shows_no_seam_where_a_lane_is_no_whole_number_of_pixels) {
+    std::vector<placement> wall;
+    for (int row = 1; row <= 40; ++row) wall.push_back({0, row, object_kind::solid_block});
+    test_game run{{.size = {width, height}, .placements = wall, .finish_row = 50, .level = 2}};
+    run.wait(140); // until it fills the lane
+
+    for (int frame = 0; frame < 300; ++frame) {
+        run.step();
+        target.fill_rectangle({170, 0, 171, height}, black);
+        for (const mark& each : run.host.graphics().marks) {
+            if (each.fill == dark) target.fill_rectangle(each.area, white);
+        }
+        for (int y = 0; y < height; ++y) ASSERT_EQ(brightness(170, y), 255) << frame << ", " << y;
+    }
+}
+
+TEST_F(drawing, a_diamond_has_no_seam_between_its_halves) {
+    draw_diamond(target, {100.3, 100.3, 185.6, 185.6}, white);
+    for (int y = 125; y < 160; ++y) EXPECT_NEAR(brightness(143, y), 255, 2) << y; // blending rounds
+}
+
+TEST_F(drawing, a_slanted_edge_is_smooth) {
+    target.fill_triangle({300, 100, 500, 500, 100, 500}, white);
+    int rows_with_a_blended_pixel = 0;
+    for (int y = 150; y < 450; ++y) {
+        int x = 0;
+        while (brightness(x, y) == 0) ++x;
+        if (brightness(x, y) < 255) ++rows_with_a_blended_pixel;
+    }
+    EXPECT_GE(rows_with_a_blended_pixel, 150);
+}
+
+TEST_F(drawing, numbers_and_verdicts_are_centred_by_what_the_eye_sees) {
+    for (const char* text : {"1", "27", "FAIL", "GOLD!"}) {
+        SCOPED_TRACE(text);
+        target.clear({width, height}, black);
+        target.load_font(300)->draw(text, {512, 384},
+                                    {white, horizontal::centre, vertical::middle});
+        const box ink = inked_area();
+        EXPECT_NEAR(ink.centre().x, 512, 2);
+        EXPECT_NEAR(ink.centre().y, 384, 4);
+        EXPECT_NEAR(ink.height(), 210, 12); // capitals are seven tenths of an em
+    }
+}
+
+TEST_F(drawing, the_title_breaks_into_three_lines_that_stay_below_the_play_button) {
+    target.load_font(76.8)->draw("KALOMBRA #VEX #DUNIPPO", {0, height},
+                                 {white, horizontal::left, vertical::bottom});
+    const box ink = inked_area();
+    EXPECT_GT(ink.y1, 519);
+    EXPECT_GT(ink.height(), 200);
+    EXPECT_LT(ink.y2, height);
+}
+
+TEST_F(drawing, a_screen_of_another_shape_is_scaled_to_fit_and_nothing_spills_over) {
+    target.clear({2048, 1024}, black);
+    target.fill_rectangle({1024, -500, 3000, 3000}, white);
+    EXPECT_EQ(inked_area(), (box{512, 128, 1024, 640}));
+}
+
+} // namespace
+} // namespace kalombra

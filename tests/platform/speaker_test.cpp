@@ -1,0 +1,54 @@
+#include "platform/sdl/sdl_speaker.h"
+
+#include <gtest/gtest.h>
+
+namespace kalombra {
+namespace {
+
+using enum sound_effect;
+
+class speaker_test : public testing::Test {
+protected:
+    static void use_driver(const char* name) {
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, name, SDL_HINT_OVERRIDE);
+    }
+
+    static double frames_of(const std::string& name) {
+        const sdl_handle<Mix_Chunk, Mix_FreeChunk> sound{
+            required(Mix_LoadWAV((ASSET_FOLDER "/" + name).c_str()), "load " + name)};
+        return sound->alen / (44100.0 * 4) * 60;
+    }
+
+    sdl_library<SDL_Quit> sdl{SDL_Init(0), "start SDL"};
+};
+
+TEST_F(speaker_test, knows_what_it_is_playing_and_stopping_the_music_stops_nothing_else) {
+    use_driver("dummy");
+    sdl_speaker sounds{ASSET_FOLDER};
+    sounds.start_music();
+    sounds.play(sound_completion);
+    EXPECT_TRUE(Mix_PlayingMusic());
+
+    sounds.stop_music();
+    EXPECT_FALSE(Mix_PlayingMusic());
+    EXPECT_TRUE(sounds.is_playing(sound_completion));
+    EXPECT_FALSE(sounds.is_playing(sound_game_over));
+}
+
+TEST_F(speaker_test, the_endings_are_long_enough_not_to_be_started_twice) {
+    use_driver("dummy");
+    const sdl_speaker sounds{ASSET_FOLDER};
+    EXPECT_GT(frames_of("sound_game_over.ogg"), 30);
+    EXPECT_GT(frames_of("sound_completion.ogg"), 150);
+}
+
+TEST_F(speaker_test, plays_silently_without_a_device) {
+    use_driver("no such device");
+    sdl_speaker sounds{ASSET_FOLDER};
+    sounds.start_music();
+    sounds.play(sound_completion);
+    EXPECT_FALSE(sounds.is_playing(sound_completion));
+}
+
+} // namespace
+} // namespace kalombra
