@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_machine.h"
 
 #include "platform/sdl/muted_stderr.h"
+#include "platform/sdl/sdl_renderer.h"
 
 #include <string_view>
 
@@ -38,13 +39,6 @@ SDL_Window* open_window() {
                     "open a window");
 }
 
-// Asking for nothing gets an accelerated renderer if there is one and SDL's own if not, and no
-// vertical sync: the frame clock sets the pace.
-SDL_Renderer* open_renderer(SDL_Window* window) {
-    constexpr int first_that_works = -1;
-    return required(SDL_CreateRenderer(window, first_that_works, 0), "draw in the window");
-}
-
 std::filesystem::path find_user_folder() {
     return sdl_string{required(SDL_GetPrefPath("", "kalombra"), "make a folder for the save file")}
         .get();
@@ -68,7 +62,7 @@ std::unique_ptr<sdl_machine> sdl_machine::open() {
 
 sdl_machine::sdl_machine()
     : video{start_video(), "open a display"},
-      user_folder{find_user_folder()}, window{open_window()}, renderer{open_renderer(window.get())},
+      user_folder{find_user_folder()}, window{open_window()}, renderer{open_renderer(*window)},
       drawing{*renderer, find_assets()}, sounds{find_assets()} {
     SDL_StopTextInput(); // or an input method could swallow the back key
 }
