@@ -12,13 +12,17 @@ using sdl_string = sdl_handle<char, SDL_free>;
 
 int start_video() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1"); // the tap that wakes the window counts too
+
+    // Where OpenGL is broken, EGL says so and SDL draws without it. GLX would end the program.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     return SDL_Init(SDL_INIT_VIDEO);
 }
 
 // With no display at all, SDL falls back on a driver that draws where nobody can see it.
 void require_a_real_display() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    const bool was_asked_for = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    const char* const wish = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const bool was_asked_for = wish != nullptr && driver == wish;
     if (!was_asked_for && (driver == "offscreen" || driver == "dummy" || driver == "evdev")) {
         throw std::runtime_error{"cannot open a display"};
     }
@@ -39,9 +43,11 @@ SDL_Window* open_window() {
                     "open a window");
 }
 
+// In a read-only home the folder cannot be made. The game then plays on with a path under which
+// every read and write fails.
 std::filesystem::path find_user_folder() {
-    return sdl_string{required(SDL_GetPrefPath("", "kalombra"), "make a folder for the save file")}
-        .get();
+    const sdl_string folder{SDL_GetPrefPath("", "kalombra")};
+    return folder ? folder.get() : "/dev/null";
 }
 
 // The build puts them beside the program; an installation has them under share/.

@@ -25,7 +25,37 @@ wait_for() {
     done
 }
 
-Xvfb -displayfd 3 -screen 0 960x540x24 -noreset 3>display 2>/dev/null &
+light=D7E3ED field=66869F margin=48667F
+
+# shows X,Y=RRGGBB...: whether one screenshot has all these pixels.
+shows() {
+    local format="" expected="" pixel
+    for pixel in "$@"; do
+        format+="%[hex:p{${pixel%=*}}] "
+        expected+="${pixel#*=} "
+    done
+    [[ $(xwd -root -silent | convert xwd:- -depth 8 -alpha off -format "$format" info:) == "$expected" ]]
+}
+
+tap() { xdotool mousemove "$1" "$2" click 1; }
+has_exited() { ! kill -0 "$game" 2>/dev/null; }
+
+home=(480,270=$light 345,90=$field)
+
+# start_game [VARIABLE=VALUE...]
+start_game() {
+    env "$@" "$program" >output 2>&1 &
+    game=$!
+    wait_for "the home screen" shows "${home[@]}"
+}
+
+expect_quiet_exit() {
+    wait_for "the game quit" has_exited
+    wait "$game" || fail "the game exited with status $?"
+    [[ ! -s output ]] || fail "the game printed: $(<output)"
+}
+
+Xvfb -displayfd 3 -screen 0 960x540x24 -br -noreset 3>display 2>/dev/null &
 wait_for "the display" test -s display
 DISPLAY=:$(<display)
 export DISPLAY

@@ -12,6 +12,7 @@ refuses() {
 }
 
 refuses display env -u DISPLAY "$program"
+refuses display env -u DISPLAY SDL_VIDEODRIVER= "$program"
 
 cp "$program" kalombra
 for asset in glacial.ttf lock_image.svg game_bgm.ogg sound_game_over.ogg; do

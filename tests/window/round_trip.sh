@@ -3,28 +3,9 @@
 # result, and out by the back key.
 source "$(dirname "$0")/common.sh"
 
-light=D7E3ED field=66869F margin=48667F
-
-# shows X,Y=RRGGBB...: whether one screenshot has all these pixels.
-shows() {
-    local format="" expected="" pixel
-    for pixel in "$@"; do
-        format+="%[hex:p{${pixel%=*}}] "
-        expected+="${pixel#*=} "
-    done
-    [[ $(xwd -root -silent | convert xwd:- -depth 8 -alpha off -format "$format" info:) == "$expected" ]]
-}
-
-tap() { xdotool mousemove "$1" "$2" click 1; }
-has_exited() { ! kill -0 "$game" 2>/dev/null; }
-
-home=(480,270=$light 345,90=$field)
 level_select=(345,90=$light 345,450=$light 100,300=$field)
 
-"$program" >output 2>&1 &
-game=$!
-
-wait_for "the home screen" shows "${home[@]}"
+start_game
 tap 480 270
 wait_for "the level select" shows "${level_select[@]}"
 tap 345 270
@@ -40,6 +21,4 @@ wait_for "the level select again" shows "${level_select[@]}"
 xdotool key BackSpace
 wait_for "the home screen again" shows "${home[@]}"
 xdotool key BackSpace
-wait_for "the game quit" has_exited
-wait "$game" || fail "the game exited with status $?"
-[[ ! -s output ]] || fail "the game printed: $(<output)"
+expect_quiet_exit
