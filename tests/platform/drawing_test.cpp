@@ -97,6 +97,25 @@ TEST_F(drawing, the_title_breaks_into_three_lines_that_stay_below_the_play_butto
     EXPECT_LT(ink.y2, height);
 }
 
+TEST_F(drawing, a_text_in_the_right_corner_stays_on_the_screen_and_can_fade) {
+    const std::unique_ptr<font> lettering = target.load_font(64);
+    lettering->draw("98%", {width, 0}, {white, horizontal::right, vertical::top, 0.4});
+    EXPECT_LT(inked_area().width(), 0); // nothing is half as bright as white
+
+    lettering->draw("98%", {width, 0}, {white, horizontal::right, vertical::top});
+    const box ink = inked_area();
+    EXPECT_NEAR(ink.x2, width - 4, 3);
+    EXPECT_NEAR(ink.y1, 18, 6);
+}
+
+TEST_F(drawing, the_padlock_dims_the_whole_level_box_but_lets_the_number_through) {
+    target.clear({width, height}, white);
+    target.load_picture(picture_id::lock_image, {400, 400})->draw({100, 100, 500, 500});
+    EXPECT_NEAR(brightness(101, 101), 120, 30);
+    EXPECT_NEAR(brightness(300, 300), 120, 30);
+    EXPECT_GT(brightness(420, 460), 200); // the lock's body
+}
+
 TEST_F(drawing, a_screen_of_another_shape_is_scaled_to_fit_and_nothing_spills_over) {
     target.clear({2048, 1024}, black);
     target.fill_rectangle({1024, -500, 3000, 3000}, white);

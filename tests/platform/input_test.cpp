@@ -114,11 +114,16 @@ TEST(input, events_that_arrive_together_reach_the_game_one_tap_to_a_frame) {
 
 TEST(input, positions_are_in_real_pixels_on_a_dense_display) {
     const window_measures dense{.units = {1024, 512}, .pixels = {2048, 1024}};
+    SDL_Event click = mouse_down(100);
+    click.button.y = 30;
+    SDL_Event touch = finger(SDL_FINGERDOWN, 1, 256);
+    touch.tfinger.y = 0.75;
+
     input_queue queue;
-    queue_event(mouse_down(100), dense, queue);
-    queue_event(finger(SDL_FINGERDOWN, 1, 256), dense, queue);
-    EXPECT_EQ(describe(queue.next_frame()), "press 200 hold 200");
-    EXPECT_EQ(describe(queue.next_frame()), "press 512 hold 512");
+    queue_event(click, dense, queue);
+    queue_event(touch, dense, queue);
+    EXPECT_EQ(queue.next_frame().pressed, (point{200, 60}));
+    EXPECT_EQ(queue.next_frame().pressed, (point{512, 768}));
 }
 
 } // namespace

@@ -35,6 +35,15 @@ TEST_F(speaker_test, knows_what_it_is_playing_and_stopping_the_music_stops_nothi
     EXPECT_FALSE(sounds.is_playing(sound_game_over));
 }
 
+TEST_F(speaker_test, the_music_starts_over_when_it_reaches_its_end) {
+    use_driver("dummy");
+    sdl_speaker sounds{ASSET_FOLDER};
+    sounds.start_music();
+    ASSERT_EQ(Mix_SetMusicPosition(29.9), 0);
+    while (Mix_PlayingMusic() != 0 && Mix_GetMusicPosition(nullptr) > 29) SDL_Delay(1);
+    EXPECT_TRUE(Mix_PlayingMusic());
+}
+
 TEST_F(speaker_test, the_endings_are_long_enough_not_to_be_started_twice) {
     use_driver("dummy");
     const sdl_speaker sounds{ASSET_FOLDER};

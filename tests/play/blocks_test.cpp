@@ -57,6 +57,19 @@ TEST(blocks, a_bullet_is_spent_on_the_lowest_block_of_its_lane_and_passes_diamon
               (std::vector<box>{{450, 150, 510, 210}, {390, 210, 450, 270}}));
 }
 
+TEST(blocks, of_two_bullets_inside_it_a_block_takes_the_nearer_and_then_the_other) {
+    // Both are already in row 7's lower half, at y 12 and 16, when its centre comes on the screen.
+    test_game run{{.placements = {{4, 7, two_hit_block}}}};
+    run.wait(4);
+    run.shoot();
+    run.shoot();
+    run.frames_until([&] { return run.bullets() < 2; });
+    EXPECT_EQ(run.rectangles(light), (std::vector<box>{{477, 6, 483, 18}}));
+    run.step();
+    EXPECT_EQ(run.bullets(), 0);
+    EXPECT_TRUE(run.rectangles(two_hit_core).empty());
+}
+
 TEST(blocks, a_shot_is_lost_if_it_leaves_before_the_block_is_half_on_the_screen) {
     // Row 7's centre is on the top edge in the very frame in which a first-frame bullet is.
     for (const int frames_before_shot : {0, 1}) {
@@ -103,6 +116,17 @@ TEST(blocks, a_hit_freezes_the_level_while_every_press_shoots) {
     EXPECT_EQ(run.triangles(gold), diamonds);
     EXPECT_TRUE(run.shows("25%"));
     EXPECT_EQ(run.frames_until(screen_id::game_over), 113);
+}
+
+TEST(blocks, a_bullet_flies_on_through_the_freeze_and_the_end_of_the_run) {
+    test_game run{{.placements = {{4, 1, solid_block}}}};
+    run.wait(100);
+    run.tap_left();
+    run.shoot();
+    run.tap_right();
+    run.wait(60);
+    EXPECT_EQ(run.rectangles(light), (std::vector<box>{{417, 166, 423, 178}}));
+    EXPECT_TRUE(exists(run.save_file()));
 }
 
 TEST(blocks, those_in_sight_drop_away_after_the_run_and_the_others_stay_unseen) {

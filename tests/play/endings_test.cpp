@@ -49,9 +49,10 @@ TEST(endings, past_the_finish_line_the_player_flies_out_and_the_diamonds_are_sav
     EXPECT_EQ(2 + run.frames_until([&] { return exists(run.save_file()); }), 61);
     EXPECT_EQ(file_get_percentage(run.save_file(), 1), 100);
     EXPECT_EQ(file_get_diamond(run.save_file(), 1), 2);
+    audio.playing.clear(); // a sound that ends while the field widens starts again, but only then
     EXPECT_EQ(1 + run.frames_until(screen_id::game_over), 113);
     EXPECT_TRUE(run.shows("100%"));
-    EXPECT_EQ(audio.played, std::vector{sound_completion});
+    EXPECT_EQ(audio.played, (std::vector{sound_completion, sound_completion}));
     run.step();
     EXPECT_TRUE(run.shows("100%!"));
 }

@@ -126,5 +126,14 @@ TEST(level_select, is_laid_out_for_the_display_and_still_in_reach_in_a_smaller_w
     EXPECT_EQ(game.text("2").area.centre(), (point{690, 540}));
 }
 
+TEST(level_select, taps_land_where_they_seem_to_in_a_wider_or_a_taller_window) {
+    test_game select{showing(1)};
+    select.host.window = {1960, 540};
+    select.tap({845, 90});
+    select.host.window = {960, 1540};
+    select.tap({345, 590});
+    EXPECT_TRUE(select.shows("3"));
+}
+
 } // namespace
 } // namespace kalombra
