@@ -2,7 +2,7 @@
 #
 # Makes a library of the current folder. Its headers are included by their path from the root, as
 # in "play/player.h", but the root itself is on nobody's include path: each library offers a view
-# that holds a link to its own folder alone. An include that points the wrong way does not compile.
+# that holds a link to its own folder alone. So play cannot include screens, nor platform play.
 function(add_folder_library name)
     file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
     set(view "${PROJECT_BINARY_DIR}/include/${name}")

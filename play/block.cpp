@@ -5,8 +5,10 @@
 namespace kalombra {
 
 block::block(const placement& place, const run_state& run, random_source& chance)
-    : position{run.lane_x[place.lane], -place.row * run.lane_width}, block_length{run.lane_width},
-      bounds{box::square_around(position, block_length)}, speed{run.level_speed},
+    : position{run.lane_x[place.lane], -place.row * run.lane_width},
+      block_length{run.lane_width},
+      bounds{box::square_around(position, block_length)},
+      speed{run.level_speed},
       transition_speed{chance.between(run.screen_height / 100, run.screen_width / 90)} {}
 
 void block::update(encounter& scene) {

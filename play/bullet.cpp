@@ -7,7 +7,9 @@
 namespace kalombra {
 
 bullet::bullet(point from, const run_state& run)
-    : position{from}, speed{run.level_speed}, bullet_width{0.1 * run.lane_width},
+    : position{from},
+      speed{run.level_speed},
+      bullet_width{0.1 * run.lane_width},
       bullet_height{0.2 * run.lane_width} {}
 
 void bullet::draw(canvas& target) const {

@@ -2,6 +2,7 @@
 
 #include "play/diamond.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace kalombra {
@@ -48,11 +49,12 @@ falling_objects create_instances(int level, const game_context& context) {
     if (level < 1 || std::cmp_greater(level, context.levels.size())) return created;
     const level_layout& layout = context.levels[level - 1];
 
-    for (const bool diamonds : {false, true}) {
-        for (const placement& place : layout.placements) {
-            if ((place.kind == object_kind::diamond) != diamonds) continue;
-            created.blocks.push_back(create(place, context.run, context.host.chance()));
-        }
+    std::vector placements(layout.placements.begin(), layout.placements.end());
+    std::stable_partition(placements.begin(), placements.end(), [](const placement& place) {
+        return place.kind != object_kind::diamond;
+    });
+    for (const placement& place : placements) {
+        created.blocks.push_back(create(place, context.run, context.host.chance()));
     }
     created.finish =
         std::make_unique<finish_line>(layout.finish_row, context.run, context.host.graphics());

@@ -11,8 +11,8 @@ namespace kalombra {
 
 /// A level in motion: all that falls together and, at a hit, stops together.
 struct falling_objects {
-    std::vector<std::unique_ptr<block>>
-        blocks; // the diamonds last, so that no block hides a marker
+    // The diamonds come last, so that no block is drawn over a marker.
+    std::vector<std::unique_ptr<block>> blocks;
     std::unique_ptr<finish_line> finish;
 
     void update(encounter& scene);

@@ -15,7 +15,9 @@ constexpr double band_drawn_from_y = -100;
 } // namespace
 
 finish_line::finish_line(int finish_row, const run_state& run, canvas& graphics)
-    : start_y{-finish_row * run.lane_width}, y{start_y}, speed{run.level_speed},
+    : start_y{-finish_row * run.lane_width},
+      y{start_y},
+      speed{run.level_speed},
       readout_font{graphics.load_font(readout_font_size)} {}
 
 void finish_line::update(run_state& run) const {

@@ -13,9 +13,13 @@ run_state& begin_run(game_context& context, extent screen_size) {
 } // namespace
 
 game_room::game_room(game_context& shared)
-    : screen{shared.host.window_size()}, context{shared}, run{begin_run(context, size)},
-      ship{context}, field{run}, tally{run}, level{
-                                                 create_instances(context.current_level, context)} {
+    : screen{shared.host.window_size()},
+      context{shared},
+      run{begin_run(context, size)},
+      ship{context},
+      field{run},
+      tally{run},
+      level{create_instances(context.current_level, context)} {
     if (context.sound) context.host.audio().start_music();
 }
 

@@ -19,10 +19,12 @@ constexpr double feet_above_base = 0.05;
 } // namespace
 
 player::player(game_context& shared)
-    : context{shared}, run{shared.run}, position{run.lane_x[current_lane_position],
-                                                 run.screen_height -
-                                                     height_above_bottom_edge * run.lane_width},
-      triangle_height{triangle_size * run.lane_width}, vertices{vertices_at_position()} {}
+    : context{shared},
+      run{shared.run},
+      position{run.lane_x[current_lane_position],
+               run.screen_height - height_above_bottom_edge * run.lane_width},
+      triangle_height{triangle_size * run.lane_width},
+      vertices{vertices_at_position()} {}
 
 void player::tick_death_timer() {
     if (death_timer.tick()) end_run(run.completion_percentage);

@@ -13,8 +13,11 @@ constexpr int delta_rotate = -2; // degrees per frame; negative is counterclockw
 } // namespace
 
 button_play::button_play(const game_context& shared, extent screen_size)
-    : context{shared}, position{screen_size.width / 2, screen_size.height / 2},
-      height{0.35 * screen_size.height}, width{height}, transition_speed{screen_size.height / 60} {}
+    : context{shared},
+      position{screen_size.width / 2, screen_size.height / 2},
+      height{0.35 * screen_size.height},
+      width{height},
+      transition_speed{screen_size.height / 60} {}
 
 void button_play::pointer_released() {
     if (!pressed) return;

@@ -3,8 +3,12 @@
 namespace kalombra {
 
 completed_block::completed_block(extent size_of_screen, random_source& source, colour fill)
-    : screen_size{size_of_screen}, chance{source}, color{fill}, speed{screen_size.height / 72},
-      block_length{random_length()}, position{random_place_above_screen()},
+    : screen_size{size_of_screen},
+      chance{source},
+      color{fill},
+      speed{screen_size.height / 72},
+      block_length{random_length()},
+      position{random_place_above_screen()},
       bounds{box::square_around(position, block_length)} {}
 
 void completed_block::update() {

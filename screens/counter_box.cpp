@@ -29,7 +29,8 @@ void draw_rectangle_thickness(canvas& target, const box& outline, double thickne
 } // namespace
 
 counter_box::counter_box(game_context& shared, extent screen_size)
-    : context{shared}, bounds{left_of_centre(screen_size)},
+    : context{shared},
+      bounds{left_of_centre(screen_size)},
       lettering{context.host.graphics().load_font(0.8 * bounds.height())},
       lock_image{context.host.graphics().load_picture(picture_id::lock_image,
                                                       {bounds.width(), bounds.height()})} {}

@@ -20,7 +20,8 @@ std::vector<completed_block> confetti_for(verdict type, extent screen_size, rand
 } // namespace
 
 game_over::game_over(const game_context& context)
-    : screen{context.host.window_size()}, verdict_text{context.host.graphics(), size, context.run},
+    : screen{context.host.window_size()},
+      verdict_text{context.host.graphics(), size, context.run},
       confetti{confetti_for(verdict_text.type, size, context.host.chance())},
       prompt{context.host.graphics(), size} {}
 

@@ -23,8 +23,10 @@ std::string_view wording(verdict type) {
 
 gameover_text::gameover_text(canvas& graphics, extent screen_size, const run_state& run)
     : type{judge(run.completion_percentage, run.diamonds_collected)},
-      position{screen_size.width / 2, -0.2 * screen_size.height}, resting_y{screen_size.height / 2},
-      y_speed{screen_size.height / 200}, lettering{graphics.load_font(0.4 * screen_size.height)} {}
+      position{screen_size.width / 2, -0.2 * screen_size.height},
+      resting_y{screen_size.height / 2},
+      y_speed{screen_size.height / 200},
+      lettering{graphics.load_font(0.4 * screen_size.height)} {}
 
 void gameover_text::update() {
     if (position.y < resting_y) position.y += y_speed;

@@ -5,8 +5,10 @@
 namespace kalombra {
 
 home_menu::home_menu(game_context& context)
-    : screen{context.host.window_size()}, play_button{context, size},
-      title{context.host.graphics(), size}, sound_switch{context, size} {
+    : screen{context.host.window_size()},
+      play_button{context, size},
+      title{context.host.graphics(), size},
+      sound_switch{context, size} {
     context.counter = 1;
 }
 

@@ -5,11 +5,13 @@
 namespace kalombra {
 
 level_select::level_select(game_context& shared)
-    : screen{shared.host.display_size()}, context{shared}, level{shared}, level_box{shared, size},
+    : screen{shared.host.display_size()},
+      context{shared},
+      level{shared},
+      level_box{shared, size},
       arrow_up{shared, arrow::pointing::up, level_box.area(), size},
-      arrow_down{shared, arrow::pointing::down, level_box.area(), size}, best_results{
-                                                                             shared.host.graphics(),
-                                                                             level_box.area()} {}
+      arrow_down{shared, arrow::pointing::down, level_box.area(), size},
+      best_results{shared.host.graphics(), level_box.area()} {}
 
 screen_id level_select::step(const frame_input& input) {
     if (input.back_pressed) return screen_id::home_menu;

@@ -8,7 +8,10 @@
 namespace kalombra {
 
 level_stats::level_stats(canvas& graphics, const box& level_box)
-    : width{level_box.width()}, padding{0.1 * width}, x1{level_box.x2 + padding}, y1{level_box.y1},
+    : width{level_box.width()},
+      padding{0.1 * width},
+      x1{level_box.x2 + padding},
+      y1{level_box.y1},
       lettering{graphics.load_font(0.4 * width)} {}
 
 void level_stats::draw(canvas& target, const shown_level& level) const {

@@ -5,8 +5,8 @@
 namespace kalombra {
 
 play_again::play_again(canvas& graphics, extent screen_size)
-    : position{screen_size.width / 2, screen_size.height}, lettering{graphics.load_font(
-                                                               0.1 * screen_size.height)} {}
+    : position{screen_size.width / 2, screen_size.height},
+      lettering{graphics.load_font(0.1 * screen_size.height)} {}
 
 void play_again::update() {
     constexpr int degrees_per_frame = 6;

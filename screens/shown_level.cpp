@@ -6,7 +6,8 @@
 namespace kalombra {
 
 shown_level::shown_level(const game_context& context)
-    : number{context.counter}, locked{is_level_locked(context.save_file(), number)},
+    : number{context.counter},
+      locked{is_level_locked(context.save_file(), number)},
       percentage{file_get_percentage(context.save_file(), number)},
       n_diamonds_to_draw{file_get_diamond(context.save_file(), number)} {}
 

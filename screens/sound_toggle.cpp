@@ -10,9 +10,9 @@ constexpr double text_size = 0.075; // of the screen's height
 } // namespace
 
 sound_toggle::sound_toggle(game_context& shared, extent screen_size)
-    : context{shared}, zone{0.8 * screen_size.width,
-                            screen_size.height - text_size * screen_size.height, screen_size.width,
-                            screen_size.height},
+    : context{shared},
+      zone{0.8 * screen_size.width, screen_size.height - text_size * screen_size.height,
+           screen_size.width, screen_size.height},
       lettering{context.host.graphics().load_font(text_size * screen_size.height)} {
     context.sound = false;
 }

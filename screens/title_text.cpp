@@ -5,9 +5,9 @@
 namespace kalombra {
 
 title_text::title_text(canvas& graphics, extent screen_size)
-    : resting_y{screen_size.height}, y_speed{screen_size.height / 64}, lettering{graphics.load_font(
-                                                                           0.1 *
-                                                                           screen_size.height)} {}
+    : resting_y{screen_size.height},
+      y_speed{screen_size.height / 64},
+      lettering{graphics.load_font(0.1 * screen_size.height)} {}
 
 void title_text::update() {
     if (y < resting_y) y += y_speed;

@@ -11,7 +11,8 @@ constexpr char line_break = '#';
 } // namespace
 
 sdl_font::sdl_font(sdl_canvas& owner, const std::string& file, int size)
-    : target{owner}, face{required(TTF_OpenFont(file.c_str(), size), "load " + file)},
+    : target{owner},
+      face{required(TTF_OpenFont(file.c_str(), size), "load " + file)},
       line_pitch{static_cast<double>(size)} {}
 
 void sdl_font::draw(std::string_view text, point anchor, const text_style& style) {

@@ -68,8 +68,11 @@ std::unique_ptr<sdl_machine> sdl_machine::open() {
 
 sdl_machine::sdl_machine()
     : video{start_video(), "open a display"},
-      user_folder{find_user_folder()}, window{open_window()}, renderer{open_renderer(*window)},
-      drawing{*renderer, find_assets()}, sounds{find_assets()} {
+      user_folder{find_user_folder()},
+      window{open_window()},
+      renderer{open_renderer(*window)},
+      drawing{*renderer, find_assets()},
+      sounds{find_assets()} {
     SDL_StopTextInput(); // or an input method could swallow the back key
 }
 

@@ -8,15 +8,16 @@
 namespace kalombra {
 
 test_game::test_game(test_setup how)
-    : host{how.size}, setup{std::move(how)},
-      levels(num_levels, {setup.placements, setup.finish_row}), running{
-                                                                    {.host = host,
-                                                                     .levels = levels,
-                                                                     .sound = setup.sound,
-                                                                     .counter = setup.level,
-                                                                     .current_level = setup.level,
-                                                                     .run = setup.latest_run},
-                                                                    setup.first} {}
+    : host{how.size},
+      setup{std::move(how)},
+      levels(num_levels, {setup.placements, setup.finish_row}),
+      running{{.host = host,
+               .levels = levels,
+               .sound = setup.sound,
+               .counter = setup.level,
+               .current_level = setup.level,
+               .run = setup.latest_run},
+              setup.first} {}
 
 void test_game::step(const frame_input& input) {
     running.step(input);

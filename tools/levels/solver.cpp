@@ -32,9 +32,10 @@ struct position {
 class search {
 public:
     search(const level_grid& layout, int level, const play_style& how)
-        : grid{layout}, rows{level}, style{how}, wanted{style.takes_diamonds
-                                                            ? grid.all(cell::diamond)
-                                                            : std::vector<place>{}},
+        : grid{layout},
+          rows{level},
+          style{how},
+          wanted{style.takes_diamonds ? grid.all(cell::diamond) : std::vector<place>{}},
           last_frame{rows.frame_at(grid.highest_row(), fall::contact_ends + 1) + style.slack},
           dead_ends(last_frame + 1) {}
 
