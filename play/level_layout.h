@@ -6,6 +6,7 @@ namespace kalombra {
 
 inline constexpr int num_levels = 35;
 inline constexpr int num_lanes = 9;
+inline constexpr int start_lane = num_lanes / 2;
 inline constexpr int diamonds_per_level = 3;
 
 enum class object_kind { solid_block, one_hit_block, two_hit_block, diamond };

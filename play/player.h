@@ -42,7 +42,7 @@ private:
 
     game_context& context;
     const run_state& run;
-    int current_lane_position = num_lanes / 2;
+    int current_lane_position = start_lane;
     point position; // halfway between the tip and the base
     double triangle_height;
     triangle vertices; // the tip, then the right and the left corner

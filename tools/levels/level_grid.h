@@ -11,13 +11,8 @@ namespace kalombra {
 /// What stands in one lane of one row, by the character that shows it in a level's file.
 enum class cell : char { empty = '.', solid = '#', one_hit = '1', two_hit = '2', diamond = '*' };
 
-/// The shots that break it; 0 for what cannot be broken.
-constexpr int hit_points(cell c) {
-    if (c == cell::two_hit) return 2;
-    return c == cell::one_hit ? 1 : 0;
-}
 constexpr bool is_breakable(cell c) {
-    return hit_points(c) > 0;
+    return c == cell::one_hit || c == cell::two_hit;
 }
 constexpr bool is_block(cell c) {
     return c == cell::solid || is_breakable(c);

@@ -60,7 +60,7 @@ void draw_rows(std::ostream& svg, const level_grid& grid) {
 
 void draw_route(std::ostream& svg, const route& taps, const fall& rows, int finish_row) {
     std::ostringstream line;
-    int lane = num_lanes / 2;
+    int lane = start_lane;
     line << 'M' << lane << ' ' << fall::level_with_player / fall::row_height;
     for (const auto& [frame, what] : taps) {
         const double y =

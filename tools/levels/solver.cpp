@@ -13,7 +13,7 @@ namespace {
 /// A moment at which the player is alive and free to tap.
 struct position {
     int frame = 0;
-    int lane = num_lanes / 2;
+    int lane = start_lane;
     int diamonds = 0;
 
     // Shots always meet the lowest block, so one number tells all the damage in a lane: twice the

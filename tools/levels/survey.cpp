@@ -65,7 +65,7 @@ std::vector<place> blind_alleys(const level_grid& grid, int level) {
 
     std::vector<place> alleys;
     std::array<int, num_lanes> on_course{}; // 1 where a run that can still finish may be
-    on_course[num_lanes / 2] = 1;
+    on_course[start_lane] = 1;
     for (int frame = 0; frame + 1 < frames; ++frame) {
         const std::array<int, num_lanes> before = on_course;
         for (int lane = 0; lane < num_lanes; ++lane) {
