@@ -136,8 +136,10 @@ TEST(levels, some_need_no_shots_but_those_of_one_place) {
     }
 }
 
-TEST(levels, level_21_can_be_strolled_through_without_a_shot) {
-    EXPECT_TRUE(solve(grid_of(21), 21, {.pace = 10, .slack = 1}).taps);
+TEST(levels, levels_21_and_29_can_be_passed_at_a_fair_pace_without_a_shot) {
+    for (const int level : {21, 29}) {
+        EXPECT_TRUE(solve(grid_of(level), level, {.pace = 10, .slack = 1}).taps) << level;
+    }
 }
 
 TEST(levels, what_closes_the_field_or_cannot_be_shot_stands_only_where_it_is_meant_to) {
