@@ -1,5 +1,6 @@
 #include "platform/sdl/sdl_machine.h"
 
+#include "platform/sdl/forgiven_x11_errors.h"
 #include "platform/sdl/muted_stderr.h"
 #include "platform/sdl/sdl_renderer.h"
 
@@ -12,9 +13,6 @@ using sdl_string = sdl_handle<char, SDL_free>;
 
 int start_video() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1"); // the tap that wakes the window counts too
-
-    // Where OpenGL is broken, EGL says so and SDL draws without it. GLX would end the program.
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     return SDL_Init(SDL_INIT_VIDEO);
 }
 
@@ -63,6 +61,7 @@ std::filesystem::path find_assets() {
 
 std::unique_ptr<sdl_machine> sdl_machine::open() {
     const muted_stderr while_drivers_are_tried;
+    const forgiven_x11_errors while_opengl_is_tried;
     return std::unique_ptr<sdl_machine>{new sdl_machine};
 }
 
