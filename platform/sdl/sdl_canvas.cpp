@@ -34,6 +34,11 @@ int whole_size(double pixels) {
     return std::max(1, nearest_pixel(pixels));
 }
 
+point on_whole_pixels(point exact) {
+    return {static_cast<double>(nearest_pixel(exact.x)),
+            static_cast<double>(nearest_pixel(exact.y))};
+}
+
 SDL_Vertex vertex(point at, colour fill, Uint8 alpha) {
     return {.position = {static_cast<float>(at.x), static_cast<float>(at.y)},
             .color = {fill.red, fill.green, fill.blue, alpha},
@@ -79,8 +84,10 @@ void sdl_canvas::fill_rectangle(const box& area, colour fill) {
 
 // The edges are smoothed by a fringe that fades out over one pixel, which costs a fraction of what
 // multisampling does without a GPU. It lies wholly outside, so a diamond's halves show no seam.
+// Every vertex is on a whole pixel, or SDL's own renderer would round the fringe away.
 void sdl_canvas::fill_triangle(const triangle& shape, colour fill) {
-    const triangle t = shape.transformed([this](point p) { return view.to_window(p); });
+    const triangle t =
+        shape.transformed([this](point p) { return on_whole_pixels(view.to_window(p)); });
     const std::array<point, 3> corners{{{t.x1, t.y1}, {t.x2, t.y2}, {t.x3, t.y3}}};
 
     // Vertices 0 to 2 are the corners; 3 and 4, 5 and 6, 7 and 8 lie outside each edge's ends.
@@ -88,7 +95,7 @@ void sdl_canvas::fill_triangle(const triangle& shape, colour fill) {
     for (std::size_t i = 0; i < corners.size(); ++i) {
         const point from = corners[i];
         const point to = corners[(i + 1) % 3];
-        const point out = outward_step(from, to, corners[(i + 2) % 3]);
+        const point out = on_whole_pixels(outward_step(from, to, corners[(i + 2) % 3]));
         vertices[i] = vertex(from, fill, SDL_ALPHA_OPAQUE);
         vertices[3 + 2 * i] = vertex({from.x + out.x, from.y + out.y}, fill, SDL_ALPHA_TRANSPARENT);
         vertices[4 + 2 * i] = vertex({to.x + out.x, to.y + out.y}, fill, SDL_ALPHA_TRANSPARENT);

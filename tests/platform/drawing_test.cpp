@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kalombra {
 namespace {
@@ -64,15 +65,27 @@ TEST_F(drawing, a_diamond_has_no_seam_between_its_halves) {
     for (int y = 125; y < 160; ++y) EXPECT_NEAR(brightness(143, y), 255, 2) << y; // blending rounds
 }
 
-TEST_F(drawing, a_slanted_edge_is_smooth) {
-    target.fill_triangle({300, 100, 500, 500, 100, 500}, white);
-    int rows_with_a_blended_pixel = 0;
-    for (int y = 150; y < 450; ++y) {
-        int x = 0;
-        while (brightness(x, y) == 0) ++x;
-        if (brightness(x, y) < 255) ++rows_with_a_blended_pixel;
+TEST_F(drawing, a_slanted_edge_is_smooth_whichever_way_it_faces) {
+    for (int degrees = 0; degrees < 360; degrees += 2) {
+        const auto turned = [angle = radians(degrees)](point p) {
+            return point{300.3 + p.x * std::cos(angle) - p.y * std::sin(angle),
+                         300.6 + p.x * std::sin(angle) + p.y * std::cos(angle)};
+        };
+        target.clear({width, height}, black);
+        target.fill_triangle(triangle{-200, -200, 200, 0, -200, 200}.transformed(turned), white);
+
+        // One jagged edge alone would go straight from black to white 400 times or more. Smooth
+        // ones do so only where they happen to pass through the centre of a pixel.
+        int hard_steps = 0;
+        for (int y = 0; y < 600; ++y) {
+            for (int x = 0; x < 600; ++x) {
+                const int here = brightness(x, y);
+                if (std::abs(brightness(x + 1, y) - here) > 250) ++hard_steps;
+                if (std::abs(brightness(x, y + 1) - here) > 250) ++hard_steps;
+            }
+        }
+        EXPECT_LT(hard_steps, 100) << degrees;
     }
-    EXPECT_GE(rows_with_a_blended_pixel, 150);
 }
 
 TEST_F(drawing, numbers_and_verdicts_are_centred_by_what_the_eye_sees) {
