@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
+
 namespace kalombra {
 namespace {
 
@@ -13,10 +16,17 @@ protected:
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, name, SDL_HINT_OVERRIDE);
     }
 
-    static double frames_of(const std::string& name) {
-        const sdl_handle<Mix_Chunk, Mix_FreeChunk> sound{
+    static sdl_handle<Mix_Chunk, Mix_FreeChunk> load(const std::string& name) {
+        return sdl_handle<Mix_Chunk, Mix_FreeChunk>{
             required(Mix_LoadWAV((ASSET_FOLDER "/" + name).c_str()), "load " + name)};
-        return sound->alen / (44100.0 * 4) * 60;
+    }
+
+    static double frames_of(const std::string& name) {
+        return load(name)->alen / (44100.0 * 4) * 60;
+    }
+
+    static std::span<const Uint8> samples_of(const Mix_Chunk& sound) {
+        return {sound.abuf, sound.alen};
     }
 
     sdl_library<SDL_Quit> sdl{SDL_Init(0), "start SDL"};
@@ -33,6 +43,28 @@ TEST_F(speaker_test, knows_what_it_is_playing_and_stopping_the_music_stops_nothi
     EXPECT_FALSE(Mix_PlayingMusic());
     EXPECT_TRUE(sounds.is_playing(sound_completion));
     EXPECT_FALSE(sounds.is_playing(sound_game_over));
+}
+
+TEST_F(speaker_test, each_effect_plays_its_own_file) {
+    const struct {
+        sound_effect effect;
+        const char* file;
+    } cases[] = {
+        {sound_click, "sound_click.ogg"},
+        {sound_no_click, "sound_no_click.ogg"},
+        {sound_completion, "sound_completion.ogg"},
+        {sound_game_over, "sound_game_over.ogg"},
+    };
+    use_driver("dummy");
+    sdl_speaker sounds{ASSET_FOLDER};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        Mix_HaltChannel(0); // so that the first channel is the one that is free
+        sounds.play(c.effect);
+        const Mix_Chunk* const played = Mix_GetChunk(0);
+        ASSERT_NE(played, nullptr);
+        EXPECT_TRUE(std::ranges::equal(samples_of(*played), samples_of(*load(c.file))));
+    }
 }
 
 TEST_F(speaker_test, the_music_starts_over_when_it_reaches_its_end) {
