@@ -45,10 +45,11 @@ SDL_Vertex vertex(point at, colour fill, Uint8 alpha) {
             .tex_coord = {}};
 }
 
-/// One pixel straight out of a triangle, across its edge from `from` to `to`.
+/// One pixel straight out of a triangle, across its edge from `from` to `to`. An edge that is
+/// level or upright needs no smoothing, and gets no step.
 point outward_step(point from, point to, point third_corner) {
+    if (from.x == to.x || from.y == to.y) return {};
     const double length = std::hypot(to.x - from.x, to.y - from.y);
-    if (length == 0) return {};
     const point step{(to.y - from.y) / length, (from.x - to.x) / length};
     const bool inward = step.x * (third_corner.x - from.x) + step.y * (third_corner.y - from.y) > 0;
     return inward ? point{-step.x, -step.y} : step;

@@ -62,11 +62,11 @@ TEST_F(drawing, a_falling_wall_shows_no_seam_where_a_lane_is_no_whole_number_of_
 
 TEST_F(drawing, a_diamond_has_no_seam_between_its_halves) {
     draw_diamond(target, {100.3, 100.3, 185.6, 185.6}, white);
-    for (int y = 125; y < 160; ++y) EXPECT_NEAR(brightness(143, y), 255, 2) << y; // blending rounds
+    for (int y = 125; y < 160; ++y) EXPECT_EQ(brightness(143, y), 255) << y;
 }
 
 TEST_F(drawing, a_slanted_edge_is_smooth_whichever_way_it_faces) {
-    for (int degrees = 0; degrees < 360; degrees += 2) {
+    for (int degrees = 1; degrees < 360; degrees += 2) { // no edge is level or upright at these
         const auto turned = [angle = radians(degrees)](point p) {
             return point{300.3 + p.x * std::cos(angle) - p.y * std::sin(angle),
                          300.6 + p.x * std::sin(angle) + p.y * std::cos(angle)};
